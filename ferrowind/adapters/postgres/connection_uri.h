@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ferrowind::postgres {
+
+/// A connection string "postgresql://USER:PASSWORD@HOST:PORT/DATABASE?KEYWORD=VALUE" (or "postgres://..."),
+/// as libpq takes it, with TLS settings and all.
+class ConnectionUri {
+ public:
+  /// A text that libpq does not understand is a failure that quotes nothing of it, for it may hold a password
+  /// in any place. So is one with an "@", "/" or "?" that is not where the form has it: within a user's name
+  /// or password they are written %40, %2F and %3F, and libpq would take a part of the password for something
+  /// else and print it.
+  explicit ConnectionUri(const std::string& text);
+
+  /// What the URI says, by libpq's keywords, and where it is silent what this adapter wants: texts as UTF-8,
+  /// and an end to the waiting for a server that does not answer.
+  [[nodiscard]] const std::vector<std::pair<std::string, std::string>>& Settings() const { return settings_; }
+
+ private:
+  void Set(const char* keyword, const char* value);
+  void SetDefault(const char* keyword, const char* value);
+
+  std::vector<std::pair<std::string, std::string>> settings_;
+};
+
+}  // namespace ferrowind::postgres
