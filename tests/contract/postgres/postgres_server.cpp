@@ -1,0 +1,111 @@
+#include "tests/contract/postgres/postgres_server.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "ferrowind/adapters/postgres/result_reader.h"
+#include "ferrowind/adapters/postgres/server_connection.h"
+#include "ferrowind/platform/values/conversion.h"
+
+namespace ferrowind::contract::postgres_server {
+namespace {
+
+std::string Environment(const char* name) {
+  const char* const value = std::getenv(name);
+  if (value == nullptr) {
+    throw std::runtime_error(std::string(name) + " is not set: run this by tools/with_postgres.sh");
+  }
+  return value;
+}
+
+/// The parts of postgresql://USER:PASSWORD@HOST:PORT/DATABASE, as tools/with_postgres.sh writes it.
+struct SuperuserParts {
+  std::string user;
+  std::string password;
+  std::string host;
+  std::string port;
+};
+
+SuperuserParts Superuser() {
+  std::string rest = Environment("FERROWIND_POSTGRES");
+  rest.erase(0, std::string("postgresql://").size());
+  const auto take = [&](char end) {
+    const auto place = rest.find(end);
+    if (place == std::string::npos)
+      throw std::runtime_error("FERROWIND_POSTGRES is not of the expected form");
+    const std::string part = rest.substr(0, place);
+    rest.erase(0, place + 1);
+    return part;
+  };
+  SuperuserParts parts;
+  parts.user = take(':');
+  parts.password = take('@');
+  parts.host = take(':');
+  parts.port = take('/');
+  return parts;
+}
+
+std::string PercentEncoded(const std::string& text) {
+  constexpr const char* kDigits = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    encoded += {'%', kDigits[byte >> 4], kDigits[byte & 15]};
+  }
+  return encoded;
+}
+
+}  // namespace
+
+std::string Host() { return Superuser().host; }
+std::string Port() { return Superuser().port; }
+
+std::string Uri(const std::string& user, const std::string& password, const std::string& database,
+                const std::string& port) {
+  return "postgresql://" + user + ":" + PercentEncoded(password) + "@" + Host() + ":" + port + "/" + database;
+}
+
+std::string SuperuserUri(const std::string& database) {
+  return Uri(Superuser().user, Superuser().password, database);
+}
+
+std::string OperatorUri(const std::string& database) { return Uri(kOperator, kOperatorPassword, database); }
+
+void Control(const std::string& action) {
+  const std::string command = Environment("FERROWIND_POSTGRES_CONTROL") + " " + action;
+  if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
+}
+
+void Execute(const std::string& database, const std::string& sql) {
+  postgres::ServerConnection(SuperuserUri(database)).RunScript(sql);
+}
+
+std::string Ask(const std::string& database, const std::string& query) {
+  const auto rows =
+      postgres::ReadRecordSet(postgres::ServerConnection(SuperuserUri(database)).Query(query).get());
+  return rows->Eof() ? std::string() : platform::ToTextOrEmpty(rows->Cell(rows->BookmarkAt(0), 0));
+}
+
+std::string CreateEmptyDatabase() {
+  static int count = 0;
+  const std::string name = "test_" + std::to_string(getpid()) + "_" + std::to_string(++count);
+  Execute("postgres", "CREATE DATABASE " + name);
+  return name;
+}
+
+void DropDatabase(const std::string& name) {
+  Execute("postgres", "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+}
+
+void EnsureOperator() {
+  static const bool is_made = [] {
+    Execute("postgres", std::string("CREATE ROLE ") + kOperator + " LOGIN PASSWORD '" + kOperatorPassword +
+                            "' IN ROLE ferrowind_operator");
+    return true;
+  }();
+  static_cast<void>(is_made);
+}
+
+}  // namespace ferrowind::contract::postgres_server
