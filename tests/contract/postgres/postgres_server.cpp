@@ -20,6 +20,12 @@ std::string Environment(const char* name) {
   return value;
 }
 
+/// What the server keeps of the operator's password: as it makes it itself, but with one round of hashing
+/// instead of 4096. They make up most of the client's part of a login, and tests log in thousands of times.
+constexpr const char* kOperatorVerifier =
+    "SCRAM-SHA-256$1:ZmVycm93aW5kIHRlc3RzIQ==$XMOb5mZXWbuDjYhJJjBgGfl4LGTBnFMn64+PA3Dkodg=:"
+    "QXLkcCrw97B7wDRxxWDm6sguw4B89eNMiDp6BfMRpPI=";
+
 /// The parts of postgresql://USER:PASSWORD@HOST:PORT/DATABASE, as tools/with_postgres.sh writes it.
 struct SuperuserParts {
   std::string user;
@@ -101,7 +107,7 @@ void DropDatabase(const std::string& name) {
 
 void EnsureOperator() {
   static const bool is_made = [] {
-    Execute("postgres", std::string("CREATE ROLE ") + kOperator + " LOGIN PASSWORD '" + kOperatorPassword +
+    Execute("postgres", std::string("CREATE ROLE ") + kOperator + " LOGIN PASSWORD '" + kOperatorVerifier +
                             "' IN ROLE ferrowind_operator");
     return true;
   }();
