@@ -1,0 +1,100 @@
+"""ferrowindctl upgrade: older databases of both engines become like new ones, or stay as they were."""
+
+import unittest
+
+import ferrowindctl
+import server
+import version_1
+from ferrowindctl import CALL_FAILED, DONE, NOT_DONE
+
+SCHEMA = "SELECT type, name, sql FROM sqlite_schema ORDER BY type, name"
+
+
+class UpgradeOfAFile(ferrowindctl.InAFolder):
+
+    def schema(self, name):
+        database = self.open_from_outside(name)
+        return database.execute(SCHEMA).fetchall() + database.execute("PRAGMA user_version").fetchall()
+
+    def test_makes_an_old_database_like_a_new_one(self):
+        url = version_1.make_file(self)
+        faults, _ = self.assert_run(NOT_DONE, "check", url)
+        self.assertIn("schema version 1", faults)
+        output, _ = self.assert_run(DONE, "upgrade", url)
+        self.assertEqual(output, "The database was upgraded from the schema version 1 to 2.\n")
+        self.assert_run(DONE, "check", url)
+        self.assert_run(DONE, "init", self.url("new.db"), "--empty")
+        self.assertEqual(self.schema("a.db"), self.schema("new.db"))
+        self.assertEqual(len(self.call("CldGetMain", "ID1=978", "Year1=2026")[0]), 365)
+
+    def test_says_when_there_is_nothing_to_do(self):
+        self.assert_run(DONE, "init", self.url(), "--empty")
+        before = self.path().read_bytes()
+        output, _ = self.assert_run(DONE, "upgrade", self.url())
+        self.assertEqual(output, "There is nothing to do: the database has the schema version 2.\n")
+        self.assertEqual(self.path().read_bytes(), before)
+
+    def test_refuses_a_newer_database(self):
+        self.assert_run(DONE, "init", self.url(), "--empty")
+        self.open_from_outside().execute("PRAGMA user_version = 7")
+        _, errors = self.assert_run(NOT_DONE, "upgrade", self.url())
+        self.assertIn("a.db has the schema version 7; this program's is 2", errors)
+        self.assertIn("newer version of this program", errors)
+
+    def test_that_fails_leaves_the_database_as_it_was(self):
+        url = version_1.make_file(self)
+        self.open_from_outside().execute(
+            "CREATE TRIGGER CldHistoryLosesNoEntry AFTER DELETE ON CldDay BEGIN SELECT 1; END")
+        before = self.schema("a.db")
+        _, errors = self.assert_run(NOT_DONE, "upgrade", url)
+        self.assertIn("the database is as it was", errors)
+        self.assertEqual(self.schema("a.db"), before)
+
+    def test_is_what_a_refused_change_asks_for(self):
+        url = version_1.make_file(self)
+        change = ("call", url, "CldIUMain", "ID1=840", "Year1=2026")
+        _, errors = self.assert_run(CALL_FAILED, *change)
+        self.assertIn('"ferrowindctl upgrade"', errors)
+        self.assert_run(DONE, "upgrade", url)
+        self.assert_run(DONE, *change)
+
+    def test_names_what_it_cannot_upgrade(self):
+        _, errors = self.assert_run(NOT_DONE, "upgrade", self.url())
+        self.assertIn("a.db", errors)
+        self.assertEqual(list(self.folder.iterdir()), [])
+        _, errors = self.assert_run(NOT_DONE, "upgrade", "oracle://anna:sesame@host/db")
+        self.assertNotIn("sesame", errors)
+
+
+class UpgradeOnAServer(ferrowindctl.InAFolder):
+
+    def test_makes_an_old_database_like_a_new_one(self):
+        database = version_1.make_on_server(self)
+        faults, _ = self.assert_run(NOT_DONE, "check", database.uri)
+        self.assertIn("schema version 1", faults)
+        output, _ = self.assert_run(DONE, "upgrade", database.uri)
+        self.assertEqual(output, "The database was upgraded from the schema version 1 to 2.\n")
+        # The check compares every object and right with those of a new database.
+        self.assert_run(DONE, "check", database.uri)
+        self.assertEqual(database.ask("SELECT count(*) FROM ferrowind.CldDay"), "365")
+        output, _ = self.assert_run(DONE, "upgrade", database.uri)
+        self.assertEqual(output, "There is nothing to do: the database has the schema version 2.\n")
+
+    def test_that_fails_leaves_the_database_as_it_was(self):
+        database = version_1.make_on_server(self)
+        database.ask("DROP VIEW ferrowind.CalendarList")
+        _, errors = self.assert_run(NOT_DONE, "upgrade", database.uri)
+        self.assertIn("the database is as it was", errors)
+        self.assertNotIn(server.password(), errors)
+        self.assertEqual(database.ask("SELECT Version FROM ferrowind.SchemaVersion"), "1")
+        self.assertEqual(database.ask("SELECT to_regclass('ferrowind.CldHistory')"), "")
+
+    def test_refuses_a_newer_database(self):
+        database = version_1.make_on_server(self)
+        database.ask("UPDATE ferrowind.SchemaVersion SET Version = 7")
+        _, errors = self.assert_run(NOT_DONE, "upgrade", database.uri)
+        self.assertIn("has the schema version 7; this program's is 2", errors)
+
+
+if __name__ == "__main__":
+    unittest.main()
