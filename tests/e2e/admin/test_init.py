@@ -139,6 +139,21 @@ class Init(ferrowindctl.InAFolder):
                 self.assert_run(DONE, "check", self.url(name))
         self.assertGreater(killed, 0)
 
+    def test_tells_a_terminal_how_far_it_is_and_wipes_that_off(self):
+        process, screen = self.start_on_a_terminal("init", self.url())
+        shown = self.read_until(screen, "no such text")
+        self.assertEqual(process.wait(), DONE, shown)
+        self.assertRegex(shown, r"\A\r\x1b\[KCreating calendars: 0 %")
+        self.assertTrue(shown.endswith("\r\x1b[K"), shown)
+
+    def test_stopped_by_the_user_leaves_nothing_behind(self):
+        process, screen = self.start_on_a_terminal("init", self.url())
+        self.read_until(screen, "Creating")
+        process.send_signal(signal.SIGINT)
+        shown = self.read_until(screen, "no such text")
+        self.assertEqual(process.wait(60), -signal.SIGINT, shown)
+        self.assertEqual(list(self.folder.iterdir()), [])
+
     def test_refuses_a_database_of_no_known_engine_without_printing_its_password(self):
         _, errors = self.assert_run(NOT_DONE, "init", "oracle://anna:sesame@host/db")
         self.assertIn("oracle", errors)
