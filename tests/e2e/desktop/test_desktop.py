@@ -383,7 +383,10 @@ class DesktopTest(unittest.TestCase):
         self.assertIn("Tessaro Calendar. Can't load currency", shown)
         self.dismiss_messages()
         shown += [node.name for node in self.accessible.descendants(app)]
-        self.assertIn('postgresql://clerk:***@127.0.0.1:1/calendars', shown)
+        self.assertIn('calendars on 127.0.0.1', shown)
+        address = self.accessible.wait_find(app, 'text', 'Address of the database')
+        shown.append(address.queryText().getText(0, -1))
+        self.assertEqual(shown[-1], 'postgresql://clerk:***@127.0.0.1:1/calendars')
         self.assertNotIn('Xy7-secret', '\n'.join(shown))
         self.session.stop()
         self.assertIn("Can't load currency", trace.read_text())
