@@ -6,6 +6,18 @@
 
 namespace ferrowind::postgres {
 
+/// What a connection string says of one thing.
+struct UriSetting {
+  /// libpq's.
+  std::string keyword;
+  std::string value;
+  /// A password of some kind.
+  bool is_secret = false;
+};
+
+/// What `text` says and nothing else, once for each keyword; failures as `ConnectionUri` documents them.
+[[nodiscard]] std::vector<UriSetting> SettingsIn(const std::string& text);
+
 /// A connection string "postgresql://USER:PASSWORD@HOST:PORT/DATABASE?KEYWORD=VALUE" (or "postgres://..."),
 /// as libpq takes it, with TLS settings and all.
 class ConnectionUri {

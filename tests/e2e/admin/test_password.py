@@ -27,10 +27,10 @@ def silent_server():
 
 class Processes(ferrowindctl.InAFolder):
 
-    def shown_while_waiting(self, *command, **environment):
+    def shown_while_waiting(self, *command, form="postgresql://anna:{}@127.0.0.1:{}/db", secret=SECRET, **environment):
         """What the system tells of the program while it waits for a server, and what it prints before it is ended."""
         with silent_server() as server:
-            url = f"postgresql://anna:{SECRET}@127.0.0.1:{server.getsockname()[1]}/db"
+            url = form.format(secret, server.getsockname()[1])
             program = subprocess.Popen(
                 [argument.replace("URL", url) for argument in map(str, command)], stdout=subprocess.PIPE,
                 stderr=subprocess.STDOUT, env={**os.environ, "PGPASSWORD": OTHER_SECRET, **environment})
@@ -58,15 +58,28 @@ class Processes(ferrowindctl.InAFolder):
                 self.assert_no_secret(shown)
                 self.assert_no_secret(output)
 
+    def test_a_password_with_any_sign_and_written_in_any_way_is_not_shown(self):
+        for sign in ("'", '"', " ", "\t", "\n", "%41", "\\"):
+            for form in ("postgresql://anna:{}@127.0.0.1:{}/db", "postgresql://127.0.0.1:{1}/db?password={0}&user=anna",
+                         "postgresql://127.0.0.1:{1}/db?user=anna&pass%77ord={0}&sslmode=disable"):
+                with self.subTest(sign=sign, form=form):
+                    shown, output = self.shown_while_waiting(ferrowindctl.PROGRAM, "check", "URL", form=form,
+                                                             secret=f"one{sign}{SECRET}")
+                    self.assertIn("postgresql://anna:***@127.0.0.1", shown)
+                    self.assert_no_secret(shown)
+                    self.assert_no_secret(output)
+
     def test_the_desktop_program_shows_and_traces_none(self):
-        trace = self.path("trace")
-        shown, output = self.shown_while_waiting(
-            DESKTOP, "--database", "URL", "--open", "--trace", trace, QT_QPA_PLATFORM="offscreen", HOME=str(self.folder),
-            XDG_RUNTIME_DIR=str(self.folder))
-        self.assertIn("postgresql://anna:***@127.0.0.1", shown)
-        self.assert_no_secret(shown)
-        self.assert_no_secret(output)
-        self.assert_no_secret(trace.read_text())
+        for form in ("postgresql://anna:{}@127.0.0.1:{}/db", "postgresql://127.0.0.1:{1}/db?user=anna&pass%77ord=one'{0}"):
+            with self.subTest(form=form):
+                trace = self.path("trace")
+                shown, output = self.shown_while_waiting(
+                    DESKTOP, "--database", "URL", "--open", "--trace", trace, form=form, QT_QPA_PLATFORM="offscreen",
+                    HOME=str(self.folder), XDG_RUNTIME_DIR=str(self.folder))
+                self.assertIn("postgresql://anna:***@127.0.0.1", shown)
+                self.assert_no_secret(shown)
+                self.assert_no_secret(output)
+                self.assert_no_secret(trace.read_text())
 
 
 class PasswordSources(ferrowindctl.InAFolder):

@@ -27,7 +27,10 @@ TEST(DatabaseName, WithoutNameOrServerSaysWhichIsMeant) {
 TEST(DatabaseName, APasswordIsNeverInIt) {
   for (const char* url :
        {"postgresql://anna:secret@host/name", "postgresql://anna:secret@host?password=secret",
-        "odbc://anna:secret@host/name", "postgresql:password=secret"}) {
+        "odbc://anna:secret@host/name", "postgresql:password=secret", "postgresql://anna:se/secret@host/name",
+        "postgresql://anna:se?secret@host/name", "postgresql://anna:se@secret@host/name",
+        "postgresql://host/name?pass%77ord=%73ecret", "postgresql://host/name?sslpassword=a secret",
+        "postgresql://h/secret%"}) {
     EXPECT_EQ(DatabaseName(url).find("secret"), std::string::npos) << DatabaseName(url);
   }
 }
@@ -38,10 +41,9 @@ TEST(DatabaseName, WhatIsNoConnectionStringIsNamedAsItIs) {
   EXPECT_EQ(DatabaseName(""), "");
 }
 
-TEST(DatabaseName, DecodesWhatIsEncodedAndNothingElse) {
+TEST(DatabaseName, DecodesWhatIsEncodedAndStaysOnOneLine) {
   EXPECT_EQ(DatabaseName("postgresql://h/100%25"), "100% on h");
-  EXPECT_EQ(DatabaseName("postgresql://h/100%"), "100% on h");
-  EXPECT_EQ(DatabaseName("postgresql://h/a%0Ab%zz"), "a%0Ab%zz on h");
+  EXPECT_EQ(DatabaseName("postgresql://h/a%0Ab"), "a\\nb on h");
 }
 
 }  // namespace
